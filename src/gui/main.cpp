@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.show();
+    return QApplication::exec();
+}
