@@ -41,7 +41,7 @@ TEST(TransferFailures, ACertificateOfAnotherHostSaysSo) {
     CurlTransfer transfer(test::otherHostCertificate().certFile);
     const TransferAnswer answer =
         fetched(program, transfer, serviceUrl(service.host(), kVersionPath));
-    EXPECT_EQ(answer.failure, TransferFailure::CertificateForOtherHost);
+    EXPECT_EQ(answer.failure, TransferFailure::CertificateHost);
     EXPECT_EQ(shownText(program), "The certificate of https://" + service.host() +
                                       " belongs to another host, so the connection was not "
                                       "trusted and nothing was sent. Please check the address.");
@@ -134,10 +134,18 @@ TEST(TransferFailures, TheAddressNeverCarriesAPathQueryOrPassword) {
     EXPECT_EQ(addressOf("https://coach:hunter2@stats.example.org?p=hunter2"),
               "https://stats.example.org");
     EXPECT_EQ(addressOf("http://[::1]:80#x"), "http://[::1]:80");
-    EXPECT_EQ(transferFailureText(TransferFailure::AnswerTooLarge, "https://h/x?p=1"),
+    TransferAnswer tooLarge;
+    tooLarge.failure = TransferFailure::TooLarge;
+    tooLarge.address = "https://coach:hunter2@h/x";
+    EXPECT_EQ(notConnectedText(tooLarge, ""),
               "The answer of https://h was larger than any the program expects, so it was not "
               "read.");
-    EXPECT_EQ(transferFailureText(TransferFailure::NoConnection, "https://h"), "");
+    // Causes the user can only meet by checking his connection keep the connection message.
+    for (const TransferFailure failure : {TransferFailure::NoConnection, TransferFailure::Other}) {
+        tooLarge.failure = failure;
+        EXPECT_EQ(notConnectedText(tooLarge, "help@example.org"),
+                  notConnectedText("help@example.org"));
+    }
 }
 
 }  // namespace
